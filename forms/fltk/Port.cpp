@@ -88,6 +88,7 @@ class FltkButton : public Button, public Widget {
   void SetOn(bool on) override { this->value(on); }
 
   void TakeFocus() override {
+    Fl::focus(this->window());  // Where no window manager runs, nothing else would do this.
     FocusFrame = OwnFrame;
     this->window()->redraw();
   }
@@ -134,8 +135,8 @@ class FltkWindow : public Window, public Fl_Double_Window {
 
   std::unique_ptr<Button> AddOptionButton(Rect bounds, const std::string& /*caption*/) override {
     auto button = std::make_unique<FltkButton<Fl_Round_Button>>(bounds, 0, FocusFrame);
-    button->set_output();  // MouseDown selects it.
-    button->selection_color(FL_BLACK);
+    button->set_output();   // Form selects it, on MouseDown.
+    button->labelsize(13);  // The circle's diameter.
     add(*button);
     return button;
   }
@@ -188,9 +189,11 @@ void Open(const Icon& icon) {
   fl_open_display();  // With no display, FLTK says so in one line and exits with status 1.
   // Otherwise X reports a held key as let go before each repeat.
   XkbSetDetectableAutoRepeat(fl_display, True, nullptr);
-  Fl::get_system_colors();
+  Fl::get_system_colors();  // For the text colour alone; the others are set back.
+  Fl::set_color(FL_SELECTION_COLOR, 0, 0, 0);
   Fl::background(Background.Red, Background.Green, Background.Blue);
   Fl::background2(255, 255, 255);
+  Fl::scheme("gtk+");
   Fl_Window::default_xclass("heat-quiz");
 
   const Fl_RGB_Image large(Channels(icon.Large), icon.Large.Width, icon.Large.Height, 4);
