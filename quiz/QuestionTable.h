@@ -150,33 +150,26 @@ inline constexpr std::array<QuestionRow, 10> QuestionTable{{
      .NextScreen = ScreenName::Form11},
 }};
 
-static_assert(std::ranges::all_of(QuestionTable,
-                                  [](const QuestionRow& row) {
-                                    const auto index =
-                                        static_cast<int>(&row - QuestionTable.data());
-                                    return row.Screen == ScreenName{index} &&
-                                           row.NextScreen == ScreenName{index + 1};
-                                  }),
-              "The rows are in the order of their screens, and each leads to the one after it");
+constexpr bool StandsInSequence(const QuestionRow& row) {
+  const auto index = static_cast<int>(&row - QuestionTable.data());
+  return row.Screen == ScreenName{index} && row.NextScreen == ScreenName{index + 1};
+}
+static_assert(std::ranges::all_of(QuestionTable, StandsInSequence));
 
-static_assert(std::ranges::all_of(QuestionTable,
-                                  [](const QuestionRow& row) {
-                                    return row.Marks.at(row.RightOption - 1).empty() &&
-                                           std::ranges::count(row.Marks, "?") == 1 &&
-                                           std::ranges::count(row.Marks, "???") == 1;
-                                  }),
-              "The two wrong options carry the two marks");
+constexpr bool WrongOptionsCarryBothMarks(const QuestionRow& row) {
+  return row.Marks.at(row.RightOption - 1).empty() && std::ranges::count(row.Marks, "?") == 1 &&
+         std::ranges::count(row.Marks, "???") == 1;
+}
+static_assert(std::ranges::all_of(QuestionTable, WrongOptionsCarryBothMarks));
 
-static_assert(
-    std::ranges::all_of(QuestionTable,
-                        [](const QuestionRow& row) {
-                          const forms::Rect box = ToPixels(row.Picture1At, row.Picture1Size);
-                          return std::ranges::all_of(row.OptionAt, [box](forms::TwipsPoint at) {
-                            const forms::Rect option = ToPixels(at, OptionSize);
-                            return box.Contains({option.Left, option.Top}) &&
-                                   box.Contains({option.Right() - 1, option.Bottom() - 1});
-                          });
-                        }),
-    "The options lie wholly inside the picture box");
+constexpr bool OptionsLieOnThePicture(const QuestionRow& row) {
+  const forms::Rect box = ToPixels(row.Picture1At, row.Picture1Size);
+  return std::ranges::all_of(row.OptionAt, [box](forms::TwipsPoint at) {
+    const forms::Rect option = ToPixels(at, OptionSize);
+    return box.Contains({option.Left, option.Top}) &&
+           box.Contains({option.Right() - 1, option.Bottom() - 1});
+  });
+}
+static_assert(std::ranges::all_of(QuestionTable, OptionsLieOnThePicture));
 
 }  // namespace quiz
