@@ -98,6 +98,37 @@ class FltkButton : public Button, public Widget {
   Rect& FocusFrame;
 };
 
+// Follows the mouse itself, because Fl_Button::handle makes FLTK write its preference files.
+class FltkPushButton : public FltkButton<Fl_Button> {
+ public:
+  using FltkButton::FltkButton;
+
+  void SetOn(bool on) override {
+    HeldByKey = on;
+    value(on);
+  }
+
+ private:
+  int handle(int event) override {
+    switch (event) {
+      case FL_PUSH:
+      case FL_DRAG:
+        value(HeldByKey || Fl::event_inside(this));
+        return 1;
+      case FL_RELEASE:
+        if (value() && !HeldByKey) {
+          value(0);
+          do_callback();
+        }
+        return 1;
+      default:
+        return 0;
+    }
+  }
+
+  bool HeldByKey = false;
+};
+
 class FltkWindow : public Window, public Fl_Double_Window {
  public:
   FltkWindow(const std::string& caption, Rect area, Listener& listener)
@@ -122,7 +153,7 @@ class FltkWindow : public Window, public Fl_Double_Window {
 
   std::unique_ptr<Button> AddPushButton(Rect bounds, const std::string& caption,
                                         const Font& font) override {
-    auto button = std::make_unique<FltkButton<Fl_Button>>(bounds, 4, FocusFrame);
+    auto button = std::make_unique<FltkPushButton>(bounds, 4, FocusFrame);
     SetFont(*button, font);
     button->copy_label(caption.c_str());
     button->labelcolor(FL_BLACK);
