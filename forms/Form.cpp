@@ -1,10 +1,26 @@
 #include "forms/Form.h"
 
+#include <cstdlib>
+
 #include "forms/Application.h"
 
 namespace forms {
 
 using port::Key;
+
+namespace {
+
+// Whether the press makes a double or triple click with the one before it.
+bool Continues(port::Press press, port::Press before) {
+  return press.Time - before.Time <= std::chrono::milliseconds(500) &&
+         std::abs(press.OnScreen.Left - before.OnScreen.Left) <= 4 &&
+         std::abs(press.OnScreen.Top - before.OnScreen.Top) <= 4;
+}
+
+std::optional<port::Press> LastPress;
+const Form* ClickBeganIn = nullptr;
+
+}  // namespace
 
 Form::Form(const std::string& caption, TwipsSize clientSize)
     : Window(
@@ -40,11 +56,18 @@ void Form::KeyUp(Key key) {
   Raise(Command->Click);
 }
 
-void Form::MouseDown(Point at) {
-  if (Command->Bounds.Contains(at)) FocusCommand();
+// A double click belongs to the window in which it began. So its second press cannot act in a
+// window that the first one opens.
+bool Form::MouseDown(port::Press press) {
+  if (!LastPress || !Continues(press, *LastPress)) ClickBeganIn = this;
+  LastPress = press;
+  if (ClickBeganIn != this) return false;
+
+  if (Command->Bounds.Contains(press.At)) FocusCommand();
   for (int index = 0; index < std::ssize(Options); ++index) {
-    if (Options[index]->Bounds.Contains(at)) SelectOption(index);
+    if (Options[index]->Bounds.Contains(press.At)) SelectOption(index);
   }
+  return true;
 }
 
 void Form::PushButtonClicked() {

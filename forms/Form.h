@@ -34,7 +34,7 @@ class Form : private port::Listener {
 
   void KeyDown(port::Key key) override;
   void KeyUp(port::Key key) override;
-  void MouseDown(Point at) override;
+  bool MouseDown(port::Press press) override;
   void PushButtonClicked() override;
   void Deactivated() override;
   void CloseRequested() override;

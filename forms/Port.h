@@ -2,6 +2,8 @@
 // reports input; what the input does is decided in Form. Texts are UTF-8.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,14 +16,23 @@ namespace forms::port {
 // Previous is the left or up arrow, Next the right or down arrow. Shift makes no difference.
 enum class Key { Tab, Space, Enter, Previous, Next, Other };
 
+// The desktop's stamp on an event. It wraps round, so only a difference means anything.
+using EventTime = std::chrono::duration<std::uint32_t, std::milli>;
+
+// Of the left mouse button, anywhere in the client area.
+struct Press {
+  Point At, OnScreen;
+  EventTime Time;
+};
+
 // Hears the input of one window. None of these throws.
 class Listener {
  public:
   virtual ~Listener() = default;
-  virtual void KeyDown(Key key) = 0;     // Again and again while the key is held.
-  virtual void KeyUp(Key key) = 0;       // Only when the key is really let go.
-  virtual void MouseDown(Point at) = 0;  // The left button, anywhere in the client area.
-  virtual void PushButtonClicked() = 0;  // With the mouse.
+  virtual void KeyDown(Key key) = 0;        // Again and again while the key is held.
+  virtual void KeyUp(Key key) = 0;          // Only when the key is really let go.
+  virtual bool MouseDown(Press press) = 0;  // Returns whether the controls may see it.
+  virtual void PushButtonClicked() = 0;     // With the mouse.
   virtual void Deactivated() = 0;
   virtual void CloseRequested() = 0;
 };

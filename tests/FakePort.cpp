@@ -4,6 +4,15 @@
 #include <utility>
 
 namespace forms::port {
+namespace {
+
+// Too long after the last one to continue it.
+Press FreshPress(Point at) {
+  static EventTime now;
+  return {.At = at, .OnScreen = at, .Time = now += std::chrono::seconds(1)};
+}
+
+}  // namespace
 
 FakeWindow::FakeWindow(std::string caption, Rect area, Listener& listener)
     : Caption(std::move(caption)), Area(area), Input(listener) {
@@ -45,14 +54,17 @@ void FakeWindow::Type(Key key) {
   Input.KeyUp(key);
 }
 
+void FakeWindow::Click(Press press) {
+  if (Input.MouseDown(press) && Buttons[0]->Bounds.Contains(press.At)) Input.PushButtonClicked();
+}
+
 void FakeWindow::ClickOption(int number) {
   const Rect bounds = Buttons.at(number)->Bounds;
-  Input.MouseDown({bounds.Left + 8, bounds.Top + 8});
+  Click(FreshPress({bounds.Left + 8, bounds.Top + 8}));
 }
 
 void FakeWindow::ClickPushButton() {
-  Input.MouseDown({Buttons[0]->Bounds.Left, Buttons[0]->Bounds.Top});
-  Input.PushButtonClicked();
+  Click(FreshPress({Buttons[0]->Bounds.Left, Buttons[0]->Bounds.Top}));
 }
 
 void Open(const Icon& /*icon*/) {}

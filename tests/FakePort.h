@@ -47,6 +47,7 @@ struct FakeWindow : Window {
   void SetVisible(bool visible) override;
 
   void Type(Key key);
+  void Click(Press press);
   void ClickOption(int number);
   void ClickPushButton();
 

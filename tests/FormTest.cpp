@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 
+#include <array>
 #include <map>
 #include <string_view>
 
@@ -91,6 +92,44 @@ TEST_F(Forms, KeysAndMouseMoveTheFocusSelectAndClick) {
       ++number;
       EXPECT_EQ(option->Value(), number == selected);
       EXPECT_EQ(Window().Buttons[number]->On, number == selected);
+    }
+  }
+}
+
+TEST_F(Forms, ADoubleClickBelongsToTheWindowInWhichItBegan) {
+  // Each case begins with a press in window 0, on the screen's 0, 0, just before the clock wraps.
+  struct Step {
+    int Window, Milliseconds;  // Since the press before.
+    Point OnScreen;
+  };
+  struct Case {
+    const char* Name;
+    std::vector<Step> Steps;
+    bool LastActs;
+  };
+  for (const auto& [name, steps, lastActs] : std::initializer_list<Case>{
+           {"same window", {{0, 150, {0, 0}}}, true},
+           {"other window", {{1, 150, {0, 0}}}, false},
+           {"at the limits", {{1, 500, {4, -4}}}, false},
+           {"later", {{1, 501, {0, 0}}}, true},
+           {"further left", {{1, 150, {-5, 0}}}, true},
+           {"further up", {{1, 150, {0, -5}}}, true},
+           {"triple", {{1, 400, {3, 0}}, {1, 400, {6, 0}}}, false},
+           {"a new double click", {{1, 150, {0, 0}}, {1, 501, {0, 0}}, {1, 150, {0, 0}}}, true}}) {
+    for (const Point target : {Point{8, 8}, Point{8, 48}}) {  // The button, then Option1.
+      SCOPED_TRACE(name);
+      CloseScreens();
+      const std::array screens{&Slot<Sample>().Get(), &Slot<Sample>().Get()};
+      const Point blank{100, 100};
+      port::EventTime time = port::EventTime::max();
+      Window().Click({blank, {0, 0}, time});
+      for (const Step& step : steps) {
+        time += port::EventTime(step.Milliseconds);
+        const Point at = &step == &steps.back() ? target : blank;
+        port::Windows.at(step.Window)->Click({at, step.OnScreen, time});
+      }
+      const Sample& last = *screens.at(steps.back().Window);
+      EXPECT_EQ(last.Clicks == 1 || last.Option1.Value(), lastActs);
     }
   }
 }

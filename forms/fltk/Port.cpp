@@ -55,6 +55,12 @@ Key EventKey() {
   }
 }
 
+Press EventPress() {
+  return {.At = {Fl::event_x(), Fl::event_y()},
+          .OnScreen = {Fl::event_x_root(), Fl::event_y_root()},
+          .Time = EventTime(fl_event_time)};
+}
+
 class FltkLabel : public Label, public Fl_Box {
  public:
   FltkLabel(const Font& font, TextColor color) : Fl_Box(0, 0, 0, 0) {
@@ -184,8 +190,7 @@ class FltkWindow : public Window, public Fl_Double_Window {
         Owner.KeyUp(EventKey());
         return 1;
       case FL_PUSH:
-        if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
-        Owner.MouseDown({Fl::event_x(), Fl::event_y()});
+        if (Fl::event_button() != FL_LEFT_MOUSE || !Owner.MouseDown(EventPress())) return 1;
         break;
       case FL_UNFOCUS:
         Owner.Deactivated();

@@ -216,8 +216,9 @@ class Win32Window : public Window {
       case WM_LBUTTONDBLCLK: {
         POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
         MapWindowPoints(message.hwnd, Handle.get(), &at, 1);
-        Owner.MouseDown({at.x, at.y});
-        return false;
+        return !Owner.MouseDown({.At = {at.x, at.y},
+                                 .OnScreen = {message.pt.x, message.pt.y},
+                                 .Time = EventTime(message.time)});
       }
       default:
         return false;
