@@ -122,10 +122,9 @@ class FltkPushButton : public FltkButton<Fl_Button> {
         value(HeldByKey || Fl::event_inside(this));
         return 1;
       case FL_RELEASE:
-        if (value() && !HeldByKey) {
-          value(0);
-          do_callback();
-        }
+        if (HeldByKey || !value()) return 1;
+        value(0);
+        if (Fl::event_inside(this)) do_callback();  // FLTK may have skipped the last FL_DRAG.
         return 1;
       default:
         return 0;
